@@ -1,0 +1,9 @@
+#pragma once
+
+#include "frame/catalog/catalog.h"
+
+namespace qlog {
+
+extern const catalog parse_formats;
+
+} // namespace qlog
