@@ -1,0 +1,1 @@
+// The source of each stand-in library that only has to exist under its name.
