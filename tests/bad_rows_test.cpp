@@ -56,6 +56,7 @@ TEST_F(bad_rows, directives) {
     expect_refused("a directive is outside the vocabulary",
                    {R"({0x10030232A, "TP3154730,%n"})", R"({0x10030232A, "TP3154730,%*d"})",
                     R"({0x10030232A, "TP3154730,%.2d"})", R"({0x30232A, "TP3154730,%"})",
+                    R"({0x10030232A, "TP3154730,%99999999999d"})",
                     R"({0x10030232A, "TP3154730,%ls", {{0, err_text}}})"});
 }
 

@@ -1,6 +1,6 @@
 // The printf directives that a message may use:
 //
-//   %  flags [#0 ]*  width [0-9]*  then s, c, p, or one of d i u x X after an optional l, ll, L, z
+//   %  flags [#0 ]*  width to 999  then s, c, p, or one of d i u x X after an optional l, ll, L, z
 //
 // That leaves out what writes memory, takes a second argument or reads a wide string (%n, '*',
 // %ls), as well as precisions and "%%". A "% \n" that ends the message is stray: glibc prints it.
@@ -28,7 +28,7 @@ constexpr directive_kind take_directive(const char*& rest) {
         return stray;
     while (take(rest, "#0 "))
         continue;
-    while (*rest >= '0' && *rest <= '9')
+    for (int digits = 0; digits < 3 && *rest >= '0' && *rest <= '9'; ++digits)
         ++rest;
     if (take(rest, "diuxXc"))
         return number_32;
