@@ -31,6 +31,10 @@ TEST_F(installed_library, needs_libc_and_the_twelve_platform_libraries_and_has_n
               "libmebo_client_public.so\nlibukodno.so\nlibwib.so\nlibzfa_table_util.so\n");
 }
 
+TEST_F(installed_library, binds_at_load_so_that_a_missing_function_cannot_stop_the_reader_later) {
+    EXPECT_EQ(run("readelf -d lib.so | grep -c BIND_NOW").out, "1\n");
+}
+
 TEST_F(installed_library, uses_libc_for_formatting_only) {
     // Names with a leading underscore are the toolchain's, and include its checked printf forms.
     EXPECT_EQ(run("nm -D --undefined-only lib.so | sed -n 's/.* U //; s/__\\(.*\\)_chk@/\\1@/; "

@@ -81,6 +81,13 @@ TEST_F(reader, reports_what_it_cannot_read_load_or_write) {
     }
 }
 
+TEST_F(reader, reports_a_closed_pipe) {
+    // Far more than a pipe holds, so a write fails whenever the other end closes.
+    const std::string record = "0x10100301435 \"" + std::string(2'000'000, 'x') + "\"\n";
+    EXPECT_EQ(run("(" + READ + "; echo status $? >&2) | true", record).err,
+              "trace_reader: cannot write the output: Broken pipe\nstatus 1\n");
+}
+
 TEST_F(reader, has_help) {
     const outcome result = run(READ + " --help");
     EXPECT_TRUE(result.out.starts_with("usage: "));
