@@ -1,7 +1,7 @@
 // Checks rows and packs them into a catalog, all at compile time.
 //
-// Declare the rows `inline constexpr`: then not even an unoptimised build emits them, with their
-// pointers, beside the packed form.
+// Declare the rows `inline constexpr`: that keeps them and their pointers out of the built file,
+// except under clang without optimisation.
 #pragma once
 
 #include "frame/catalog/catalog.h"

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr char USAGE[] = R"(usage: trace_reader LIBRARY [FILE]
+   or: scripts/demo [FILE]   (builds and names LIBRARY; FILE defaults to a sample)
 
 Decodes the records in FILE (standard input if it is - or left out) with LIBRARY.
 
